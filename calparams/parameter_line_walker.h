@@ -4,14 +4,16 @@
 // the loader stores records and raises, lint records findings. So the two can never
 // read a file differently.
 #include <cstdint>
+#include <exception>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "calparams/line_format.h"
 #include "calparams/parameter_conditions.h"
+#include "vx4820cal/error.h"
 
 namespace vx4820cal {
-class Error;
 class FileLineReader;
 }  // namespace vx4820cal
 
@@ -42,12 +44,14 @@ struct WalkedLine {
   size_t file_line = 0;    // in the file read, marker lines counted
   size_t source_line = 0;  // in the plain source: marker lines not counted
   bool scrambled = false;  // after a marker
-  std::string_view text;   // decoded, the comment cut off
+  std::string_view text;   // decoded, the comment cut off; empty before a line is decoded
 };
 
 class ParameterLineHandler {
  public:
   virtual ~ParameterLineHandler() = default;
+  // Whether OnRawLine is called: keeping every line as it stands costs a copy of it.
+  virtual bool WantsRawLines() const { return false; }
   // Every line as it stands in the file, before decoding (the marker lines too).
   virtual void OnRawLine(const WalkedLine& /*line*/, std::string_view /*raw*/) {}
   // A marker on the last line: there is no line after it to read (error 62).
@@ -66,31 +70,94 @@ class ParameterLineHandler {
   virtual void OnInvalid(const WalkedLine& line) = 0;
 };
 
+// Lines read, decoded and classified ahead of the handler, in the order of the file.
+// What the reading met on the way (a marker on the last line, an undecodable line, a
+// failure of the file itself) travels with the lines, so that the handler meets it
+// exactly where a walk line by line would have.
+struct LineBatch {
+  enum class Event : uint8_t { kRawLine, kMarkerAtEnd, kUndecodable, kText };
+  // Kept small: the handler's thread reads every entry the reader wrote.
+  struct Entry {
+    uint64_t file_line = 0;
+    uint64_t size = 0;  // of the text (or raw line)
+    uint32_t at = 0;    // where it begins in texts (raw_lines); kUndecodable: in errors
+    Event event = Event::kText;
+    bool scrambled = false;
+    bool follows_marker = false;  // a marker line came just before this line
+    // A text of up to kParsedBytes is classified by the reader: name and value as
+    // offsets into the text. A longer one by the handler's side.
+    bool parsed = false;
+    LineKind kind = LineKind::kBlank;
+    HeaderKey key = HeaderKey::kBands;
+    bool has_equals = false;
+    uint8_t name_at = 0;
+    uint8_t name_size = 0;
+    uint8_t value_at = 0;
+    uint8_t value_size = 0;
+  };
+  static constexpr size_t kParsedBytes = 255;
+
+  void Clear();
+
+  std::vector<Entry> entries;
+  std::string texts;
+  std::string raw_lines;
+  std::vector<Error> errors;
+  std::exception_ptr failure;  // after the entries: the walk ends with it
+  bool last = false;           // nothing follows
+};
+
 class ParameterLineWalker {
  public:
-  // plain_source: the lines are those of a plain source and are read as the working
-  // copy regenerated from it holds them (each cut as the copy cuts it, no marker).
+  struct Options {
+    // The lines are those of a plain source and are read as the working copy
+    // regenerated from it holds them (each cut as the copy cuts it, no marker).
+    bool plain_source = false;
+    // A file at least this large is read and decoded on a second thread while the
+    // handler takes the lines already read; smaller ones are not worth the thread.
+    size_t read_ahead_from_bytes = size_t{4} << 20;
+    size_t lines_per_batch = 4096;
+  };
+
   ParameterLineWalker(FileLineReader& lines, ParameterLineHandler& handler, PoolRef<TextPool> pool,
                       bool plain_source = false)
-      : lines_(lines), handler_(handler), pool_(std::move(pool)), plain_source_(plain_source) {}
+      : ParameterLineWalker(lines, handler, std::move(pool), Options{plain_source}) {}
+  ParameterLineWalker(FileLineReader& lines, ParameterLineHandler& handler, PoolRef<TextPool> pool, Options options)
+      : lines_(lines), handler_(handler), pool_(std::move(pool)), options_(options) {}
 
   void Walk();
 
  private:
-  bool NextText();
+  bool ReadsAhead() const;
+  void WalkInTurn();
+  void WalkReadingAhead();
+
+  // The reading side: fills a batch from the file; never raises.
+  void FillBatch(LineBatch& batch);
+  bool ReadLineInto(LineBatch& batch);
+  static void ParseBatch(LineBatch& batch);
+  void AddRawLine(LineBatch& batch, std::string_view raw);
+  // The handler's side: every entry of a batch in order; raises what the handler or
+  // the reading raised. False after the batch that ends the walk.
+  bool TakeBatch(const LineBatch& batch);
+  void TakeEntry(const LineBatch& batch, const LineBatch::Entry& entry);
   void Take();
   void TakeHeaderKey(const ParsedLineView& parsed);
 
   FileLineReader& lines_;
   ParameterLineHandler& handler_;
   PoolRef<TextPool> pool_;
-  bool plain_source_;
+  Options options_;
+  // The reading side's own.
+  bool wants_raw_lines_ = false;
+  bool reading_scrambled_ = false;
+  std::string text_;
+  // The handler's side's own.
+  size_t markers_taken_ = 0;
   SectionState state_;
   SharedConditions conditions_;  // of state_, built on first use
-  std::string text_;
   WalkedLine line_;
   ParsedLineView parsed_;  // of line_
-  size_t marker_lines_ = 0;
 };
 
 }  // namespace vx4820cal::calparams
