@@ -23,10 +23,10 @@ constexpr size_t kKeptTextRoom = size_t{1} << 20;
 
 void LineBatch::Clear() {
   entries.clear();
-  for (std::string* room : {&texts, &raw_lines}) {
-    room->clear();
-    if (room->capacity() > kKeptTextRoom) std::string().swap(*room);
-  }
+  text_end = 0;
+  if (texts.size() > kKeptTextRoom) std::string().swap(texts);
+  raw_lines.clear();
+  if (raw_lines.capacity() > kKeptTextRoom) std::string().swap(raw_lines);
   errors.clear();
   failure = nullptr;
   last = false;
@@ -51,6 +51,9 @@ void ParameterLineWalker::WalkInBatches() {
       [&](const LineBatch& batch) { return TakeBatch(batch); });
 }
 
+// Grown by doubling at least; the room once made stays made for the batches after.
+void LineBatch::GrowTexts(size_t bytes) { texts.resize(std::max(2 * texts.size(), text_end + bytes)); }
+
 // The reading side.
 
 // The lines are classified here unless the handler's side waits for them already:
@@ -60,7 +63,7 @@ void ParameterLineWalker::FillBatch(LineBatch& batch, const TakerPace& pace) {
   batch.Clear();
   const size_t most_lines = std::max<size_t>(options_.lines_per_batch, 1);
   try {
-    while (batch.entries.size() < most_lines && batch.texts.size() < kBatchTextBytes &&
+    while (batch.entries.size() < most_lines && batch.text_end < kBatchTextBytes &&
            batch.raw_lines.size() < kBatchTextBytes) {
       if (!ReadLineInto(batch)) {
         batch.last = true;
@@ -95,13 +98,14 @@ bool ParameterLineWalker::ReadLineInto(LineBatch& batch) {
     raw = lines_.Next();
     AddRawLine(batch, raw);
   }
-  const size_t at = batch.texts.size();
+  const size_t at = batch.text_end;
   bool undecodable = false;
   try {
     if (reading_scrambled_) {
-      AppendDecryptedText(raw, batch.texts);
+      batch.EndTexts(DecryptTextInto(raw, batch.TextRoom(DecryptedRoom(raw.size()))));
     } else {
-      AppendCp1252AsUtf8(options_.plain_source ? WorkingCopyLine(raw) : raw, batch.texts);
+      const std::string_view line = options_.plain_source ? WorkingCopyLine(raw) : raw;
+      batch.EndTexts(WriteCp1252AsUtf8(line, batch.TextRoom(3 * line.size())));
     }
   } catch (const Error& error) {
     batch.errors.push_back(error);
@@ -117,7 +121,7 @@ bool ParameterLineWalker::ReadLineInto(LineBatch& batch) {
     entry.at = static_cast<uint32_t>(batch.errors.size() - 1);
   } else {
     entry.at = static_cast<uint32_t>(at);  // a batch ends before its texts pass kBatchTextBytes
-    entry.size = batch.texts.size() - at;
+    entry.size = batch.text_end - at;
   }
   return true;
 }
@@ -129,7 +133,7 @@ void ParameterLineWalker::ParseBatch(LineBatch& batch) {
     if (entry.event != LineBatch::Event::kText || entry.size > LineBatch::kParsedBytes) continue;
     std::string_view text;
     ParsedLineView parsed;
-    CutAndParse(std::string_view(batch.texts).substr(entry.at, entry.size), text, parsed);
+    CutAndParse(batch.Texts().substr(entry.at, entry.size), text, parsed);
     auto offset = [&](std::string_view part) {
       return static_cast<uint8_t>(part.empty() ? 0 : part.data() - text.data());
     };
@@ -183,7 +187,7 @@ void ParameterLineWalker::TakeEntry(const LineBatch& batch, const LineBatch::Ent
     case LineBatch::Event::kText: break;
   }
   line_.source_line = line_.file_line - markers_taken_;
-  const std::string_view text = std::string_view(batch.texts).substr(entry.at, entry.size);
+  const std::string_view text = batch.Texts().substr(entry.at, entry.size);
   if (entry.parsed) {
     line_.text = text;
     parsed_.kind = entry.kind;

@@ -99,9 +99,20 @@ struct LineBatch {
   static constexpr size_t kParsedBytes = 255;
 
   void Clear();
+  // Room for `bytes` more of decoded text at its end, to be closed by EndTexts: the
+  // texts are written in place, not appended to a string that fills its growth first.
+  char* TextRoom(size_t bytes) {
+    if (texts.size() - text_end < bytes) GrowTexts(bytes);
+    return texts.data() + text_end;
+  }
+  void EndTexts(const char* end) { text_end = static_cast<size_t>(end - texts.data()); }
+  std::string_view Texts() const { return {texts.data(), text_end}; }
+
+  void GrowTexts(size_t bytes);
 
   std::vector<Entry> entries;
-  std::string texts;
+  std::string texts;  // the decoded texts end at text_end; room after it
+  size_t text_end = 0;
   std::string raw_lines;
   std::vector<Error> errors;
   std::exception_ptr failure;  // after the entries: the walk ends with it

@@ -3,6 +3,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -82,16 +83,27 @@ void Cp1252ToUtf8Into(std::string_view bytes, std::string& out) {
 }
 
 void AppendCp1252AsUtf8(std::string_view bytes, std::string& out) {
-  out.reserve(out.size() + bytes.size());
+  // The leading ASCII run (in the usual text, all of it) at once; the rest through
+  // room for its longest form.
+  const size_t ascii = AsciiRunEnd(bytes, 0);
+  out.append(bytes.substr(0, ascii));
+  if (ascii == bytes.size()) return;
+  const size_t base = out.size();
+  out.resize(base + 3 * (bytes.size() - ascii));
+  out.resize(static_cast<size_t>(WriteCp1252AsUtf8(bytes.substr(ascii), out.data() + base) - out.data()));
+}
+
+char* WriteCp1252AsUtf8(std::string_view bytes, char* out) {
   for (size_t i = 0; i < bytes.size();) {
     // The run of ASCII bytes from i, copied at once.
     const size_t end = AsciiRunEnd(bytes, i);
-    out.append(bytes.data() + i, end - i);
+    std::memcpy(out, bytes.data() + i, end - i);
+    out += end - i;
     if (end == bytes.size()) break;
-    char encoded[3];
-    out.append(encoded, WriteUtf8OfByte(static_cast<unsigned char>(bytes[end]), encoded));
+    out += WriteUtf8OfByte(static_cast<unsigned char>(bytes[end]), out);
     i = end + 1;
   }
+  return out;
 }
 
 int Cp1252CodeAt(std::string_view text, size_t& i) {

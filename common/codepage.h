@@ -14,6 +14,9 @@ std::string Cp1252ToUtf8(std::string_view bytes);
 void Cp1252ToUtf8Into(std::string_view bytes, std::string& out);
 // The same added to the end of `out`.
 void AppendCp1252AsUtf8(std::string_view bytes, std::string& out);
+// The same written at `out`, which has room for three bytes per byte; answers the end
+// of what it wrote.
+char* WriteCp1252AsUtf8(std::string_view bytes, char* out);
 
 // The UTF-8 form of one Windows-1252 byte (1 to 3 bytes) at out; how many bytes.
 size_t WriteUtf8OfByte(unsigned char byte, char* out);

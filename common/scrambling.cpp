@@ -277,20 +277,18 @@ void AppendScrambled(std::string_view text, std::string& out) {
   out.resize(base + length);
 }
 
-// Appends the plain text of a scrambled text: Windows-1252 codes, decoded to UTF-8.
-// kWide: for the wide machines, compiled for them as a whole so that the steps'
-// constants are made once per text, not once per step.
-template <bool kWide>
-inline __attribute__((always_inline)) void AppendDecryptedOn(std::string_view text, std::string& out) {
+// Writes the plain text of a scrambled text at write: Windows-1252 codes, decoded to
+// UTF-8; answers the end of what it wrote. There is room for every code as one byte;
+// a character beyond ASCII takes up to two more, which make_room(write) provides and
+// answers where writing goes on. kWide: for the wide machines, compiled for them as a
+// whole so that the steps' constants are made once per text, not once per step.
+template <bool kWide, class MakeRoom>
+inline __attribute__((always_inline)) char* DecryptTo(std::string_view text, char* write, MakeRoom&& make_room) {
   const size_t n = text.size();
-  if (n == 0) return;
   // The rotated text is text[1..] followed by text[0]; its pairs are the codes. All
   // pairs but the last lie within text[1..]; an odd length leaves one digit at the end.
   const size_t pairs = n / 2;
   const size_t inner_pairs = n % 2 ? pairs : pairs - 1;
-  const size_t base = out.size();
-  out.resize(base + pairs + 1);  // room for every code as one byte; more when needed
-  char* write = out.data() + base;
   unsigned char position = 1;
   auto put = [&](unsigned value) {
     unsigned char code = static_cast<unsigned char>(value - position++);
@@ -298,11 +296,7 @@ inline __attribute__((always_inline)) void AppendDecryptedOn(std::string_view te
       *write++ = static_cast<char>(code);
       return;
     }
-    // A character beyond ASCII takes two or three bytes in UTF-8, up to two more than
-    // the room made for it.
-    const size_t written = static_cast<size_t>(write - out.data());
-    out.resize(out.size() + 2);
-    write = out.data() + written;
+    write = make_room(write);
     write += WriteUtf8OfByte(code, write);
   };
   // Up to sixteen or eight pairs at a time while they are hex digits that give ASCII
@@ -359,12 +353,41 @@ inline __attribute__((always_inline)) void AppendDecryptedOn(std::string_view te
     if (high < 0) throw RuntimeError(err::kTypeMismatch);
     put(static_cast<unsigned>(high));
   }
-  out.resize(static_cast<size_t>(write - out.data()));
+  return write;
+}
+
+// The codes of a scrambled text of n digits: a pair each, and one more for an odd
+// digit (DecryptedRoom allows three bytes for each).
+size_t CodeCount(size_t n) { return (n + 1) / 2; }
+
+// DecryptTo at the end of out, which grows to hold it.
+template <bool kWide>
+inline __attribute__((always_inline)) void AppendDecryptedOn(std::string_view text, std::string& out) {
+  if (text.empty()) return;
+  const size_t base = out.size();
+  out.resize(base + CodeCount(text.size()));
+  char* end = DecryptTo<kWide>(text, out.data() + base, [&](char* write) {
+    const size_t written = static_cast<size_t>(write - out.data());
+    out.resize(out.size() + 2);
+    return out.data() + written;
+  });
+  out.resize(static_cast<size_t>(end - out.data()));
+}
+
+// DecryptTo into room made for every code's longest form: nothing grows.
+template <bool kWide>
+inline __attribute__((always_inline)) char* DecryptIntoRoom(std::string_view text, char* out) {
+  if (text.empty()) return out;
+  return DecryptTo<kWide>(text, out, [](char* write) { return write; });
 }
 
 #if defined(VX4820CAL_WIDE_VECTORS)
 VX4820CAL_WIDE_TARGET void AppendDecryptedWide(std::string_view text, std::string& out) {
   AppendDecryptedOn<true>(text, out);
+}
+
+VX4820CAL_WIDE_TARGET char* DecryptIntoRoomWide(std::string_view text, char* out) {
+  return DecryptIntoRoom<true>(text, out);
 }
 #endif
 
@@ -373,6 +396,13 @@ void AppendDecrypted(std::string_view text, std::string& out) {
   if (UseWideVectors()) return AppendDecryptedWide(text, out);
 #endif
   AppendDecryptedOn<false>(text, out);
+}
+
+char* DecryptIntoRoomOf(std::string_view text, char* out) {
+#if defined(VX4820CAL_WIDE_VECTORS)
+  if (UseWideVectors()) return DecryptIntoRoomWide(text, out);
+#endif
+  return DecryptIntoRoom<false>(text, out);
 }
 
 }  // namespace
@@ -400,6 +430,10 @@ void AppendEncryptedBytes(std::string_view cp1252, std::string& out) {
 void DecryptInto(std::string_view text, std::string& out) {
   out.clear();
   AppendDecryptedText(text, out);
+}
+
+char* DecryptTextInto(std::string_view text, char* out) {
+  return TrapAndRaiseAgain("DecryptString", [&] { return DecryptIntoRoomOf(text, out); });
 }
 
 void AppendDecryptedText(std::string_view text, std::string& out) {

@@ -3,6 +3,7 @@
 // plus its 1-based position, modulo 256, as two uppercase hex digits, the last digit
 // moved to the front. Each routine raises its errors again at once with its own name
 // in front.
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -27,5 +28,13 @@ void DecryptInto(std::string_view text, std::string& out);
 
 // out += DecryptString(text); out as it was when that raises.
 void AppendDecryptedText(std::string_view text, std::string& out);
+
+// The most bytes DecryptString gives for a scrambled text of this size: every
+// character three bytes of UTF-8.
+inline size_t DecryptedRoom(size_t scrambled_size) { return 3 * ((scrambled_size + 1) / 2); }
+
+// DecryptString(text) written at out, which has DecryptedRoom(text.size()) bytes of
+// room: no string grows. Answers the end of the text written; raises as DecryptString.
+char* DecryptTextInto(std::string_view text, char* out);
 
 }  // namespace vx4820cal

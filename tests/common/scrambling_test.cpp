@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <string>
 
@@ -106,6 +107,18 @@ std::string EncryptedOneByOne(std::string_view cp1252) {
   return digits.empty() ? "" : digits.back() + digits.substr(0, digits.size() - 1);
 }
 
+// DecryptTextInto a heap block of exactly DecryptedRoom bytes (a sanitizer sees any
+// write beyond it); empty when it raises.
+std::string DecryptedInExactRoom(std::string_view text) {
+  const size_t room = DecryptedRoom(text.size());
+  auto block = std::make_unique<char[]>(room + (room == 0));
+  try {
+    return std::string(block.get(), DecryptTextInto(text, block.get()));
+  } catch (const Error&) {
+    return {};
+  }
+}
+
 TEST(Scrambling, ScramblingAgreesWithWritingOneCharacterAtATime) {
   std::mt19937 random(4820);
   for (int round = 0; round < 5000; ++round) {
@@ -139,7 +152,18 @@ TEST(Scrambling, DescramblingAgreesWithReadingOneCharacterAtATime) {
     int32_t actual_error = test_support::ErrorNumberOf([&] { actual = DecryptString(text); });
     ASSERT_EQ(actual_error, expected_error) << text;
     ASSERT_EQ(actual, expected) << text;
+    ASSERT_EQ(DecryptedInExactRoom(text), expected_error ? std::string() : expected) << text;
   }
+}
+
+TEST(Scrambling, DescramblingInPlaceStaysInItsRoom) {
+  // Every character three bytes of UTF-8, and a lone last digit that decodes to one
+  // beyond ASCII too: the most a text can take.
+  const std::string euros = Cp1252ToUtf8(std::string(40, '\x80'));
+  for (const std::string& text : {EncryptString(euros), EncryptString(euros) + "F", std::string("F")}) {
+    ASSERT_EQ(DecryptedInExactRoom(text), DecryptString(text)) << text;
+  }
+  EXPECT_EQ(DecryptedRoom(0), 0u);
 }
 
 }  // namespace
