@@ -160,7 +160,8 @@ int ReadSixteenPairs(const char* digits, unsigned char first, __m128i& codes) {
 // of the same text precede digits. Fewer than sixteen pairs are read as the end of
 // the sixteen that end with them or, in a short text, from a padded copy: nothing
 // beyond the text is touched.
-bool ReadPairs(const char* digits, size_t count, size_t before, unsigned char first, char* out) {
+inline __attribute__((always_inline)) bool ReadPairs(const char* digits, size_t count, size_t before,
+                                                     unsigned char first, char* out) {
   __m128i codes;
   const int wanted = (1 << count) - 1;
   if (count == 16) {
@@ -427,23 +428,8 @@ void AppendEncryptedBytes(std::string_view cp1252, std::string& out) {
   TrapAndRaiseAgain("EncryptString", [&] { AppendScrambled<false>(cp1252, out); });
 }
 
-void DecryptInto(std::string_view text, std::string& out) {
-  out.clear();
-  AppendDecryptedText(text, out);
-}
-
 char* DecryptTextInto(std::string_view text, char* out) {
   return TrapAndRaiseAgain("DecryptString", [&] { return DecryptIntoRoomOf(text, out); });
-}
-
-void AppendDecryptedText(std::string_view text, std::string& out) {
-  const size_t before = out.size();
-  try {
-    TrapAndRaiseAgain("DecryptString", [&] { AppendDecrypted(text, out); });
-  } catch (...) {
-    out.resize(before);
-    throw;
-  }
 }
 
 }  // namespace vx4820cal

@@ -23,12 +23,6 @@ std::string DecryptString(std::string_view text);
 // its own code, so there is no round trip through UTF-8.
 void AppendEncryptedBytes(std::string_view cp1252, std::string& out);
 
-// out = DecryptString(text), reusing out's storage.
-void DecryptInto(std::string_view text, std::string& out);
-
-// out += DecryptString(text); out as it was when that raises.
-void AppendDecryptedText(std::string_view text, std::string& out);
-
 // The most bytes DecryptString gives for a scrambled text of this size: every
 // character three bytes of UTF-8.
 inline size_t DecryptedRoom(size_t scrambled_size) { return 3 * ((scrambled_size + 1) / 2); }

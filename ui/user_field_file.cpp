@@ -183,14 +183,13 @@ void ReadDataLine(std::string_view line, const std::vector<Column>& columns, Use
 }
 
 // Descrambled text is already decoded; plain lines are Windows-1252 bytes. The text
-// goes to one buffer kept for the whole file.
-std::string_view DecodeLine(std::string_view raw, bool scrambled, std::string& text) {
-  if (scrambled) {
-    DecryptInto(raw, text);
-  } else {
-    Cp1252ToUtf8Into(raw, text);
-  }
-  return text;
+// is written into room kept for the whole file, which grows to the longest line's
+// longest form and is never filled first.
+std::string_view DecodeLine(std::string_view raw, bool scrambled, std::string& room) {
+  const size_t most = scrambled ? DecryptedRoom(raw.size()) : 3 * raw.size();
+  if (room.size() < most) room.resize(std::max(most, 2 * room.size()));
+  const char* end = scrambled ? DecryptTextInto(raw, room.data()) : WriteCp1252AsUtf8(raw, room.data());
+  return {room.data(), static_cast<size_t>(end - room.data())};
 }
 
 // A line read and cut into cells, which point into its own text.
