@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 
 #include "common/decimal_symbol.h"
@@ -166,9 +167,11 @@ std::string ToText(const Variant& value) {
   throw RuntimeError(err::kTypeMismatch);
 }
 
-// One pass, no search call: a loader asks this of every value it stores.
+// A loader asks this of every value it stores, and most are whole numbers or words:
+// a value without a point is answered by one search, the others by one pass.
 bool IsDouble(std::string_view value) {
   return TrapAndRaiseAgain("IsDouble", [&] {
+    if (value.empty() || !std::memchr(value.data(), '.', value.size())) return false;
     // Digits, a minus sign first (the point aside) and exactly one point.
     size_t points = 0;
     bool first = true;
