@@ -33,10 +33,18 @@ bool clsCalibrationParameters::LoadFile(std::string strFilename) {
 // Storing records.
 
 void clsCalibrationParameters::Append(clsCalibrationParameter record) {
-  if (records_.size() >= std::numeric_limits<uint32_t>::max()) throw RuntimeError(err::kOutOfMemory);
-  auto position = static_cast<uint32_t>(records_.size());
-  const calparams::ParameterConditions* conditions = record.Conditions();
+  CheckRoomForRecord();
   records_.emplace_back(std::move(record));
+  IndexLastRecord();
+}
+
+void clsCalibrationParameters::CheckRoomForRecord() const {
+  if (records_.size() >= std::numeric_limits<uint32_t>::max()) throw RuntimeError(err::kOutOfMemory);
+}
+
+void clsCalibrationParameters::IndexLastRecord() {
+  const auto position = static_cast<uint32_t>(records_.size() - 1);
+  const calparams::ParameterConditions* conditions = records_[position].Conditions();
   if (!conditions) {
     unfilled_.push_back(position);
     return;
@@ -138,9 +146,9 @@ class RecordStoringHandler : public ParameterLineHandler {
   void OnParameter(const WalkedLine& line, const ParsedLineView& parsed, const SharedConditions& conditions,
                    const SectionState&) override {
     // Line numbers as in the plain source: marker lines are not counted.
-    clsCalibrationParameter record(line.source_line);
-    record.SetParameterInformation(holds_.Share(conditions), parsed.name, parsed.value, separator_);
-    store_.Append(std::move(record));
+    store_.AppendMade(line.source_line, [&](clsCalibrationParameter& record) {
+      record.SetParameterInformation(holds_.Share(conditions), parsed.name, parsed.value, separator_);
+    });
   }
 
  private:

@@ -36,6 +36,21 @@ class clsCalibrationParameters : public IcalParameters {
 
   // Appends a record as the loader does; records are never removed.
   void Append(clsCalibrationParameter record);
+  // The same for the record of a source line made where it stays: fill(record) fills
+  // it in place, as a copy made on the way would cost the loader a stall per line.
+  // When fill raises, nothing is appended.
+  template <class Fill>
+  void AppendMade(size_t source_line, Fill&& fill) {
+    CheckRoomForRecord();
+    clsCalibrationParameter& record = records_.emplace_back(source_line);
+    try {
+      fill(record);
+    } catch (...) {
+      records_.pop_back();
+      throw;
+    }
+    IndexLastRecord();
+  }
   // Before the first record: how many records a large file may bring.
   void ExpectRecords(size_t count) { records_.Expect(count); }
   const calparams::BlockList<clsCalibrationParameter>& Records() const { return records_; }
@@ -57,6 +72,10 @@ class clsCalibrationParameters : public IcalParameters {
     std::vector<Run> runs;
   };
 
+  // Positions are 32-bit: a store that holds that many records takes no more.
+  void CheckRoomForRecord() const;
+  // The record just appended, to its table's runs or to the unfilled ones.
+  void IndexLastRecord();
   std::shared_ptr<Collection> BuildTable(const calparams::MatchQuery& query) const;
   const TableIndex* IndexOfTable(std::string_view table_key) const;
 

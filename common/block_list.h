@@ -46,6 +46,12 @@ class BlockList {
     return *added;
   }
 
+  // Only the last element goes, and only to take back an element just added.
+  void pop_back() {
+    (*this)[size_ - 1].~T();
+    --size_;
+  }
+
   class const_iterator {
    public:
     const_iterator(const BlockList* list, size_t at) : list_(list), at_(at) {}
