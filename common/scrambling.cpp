@@ -392,6 +392,12 @@ VX4820CAL_WIDE_TARGET char* DecryptIntoRoomWide(std::string_view text, char* out
 }
 #endif
 
+// Each form a function of its own, so that choosing one costs its caller no more than
+// a test and a call.
+__attribute__((noinline)) char* DecryptIntoRoomNarrow(std::string_view text, char* out) {
+  return DecryptIntoRoom<false>(text, out);
+}
+
 void AppendDecrypted(std::string_view text, std::string& out) {
 #if defined(VX4820CAL_WIDE_VECTORS)
   if (UseWideVectors()) return AppendDecryptedWide(text, out);
@@ -403,7 +409,7 @@ char* DecryptIntoRoomOf(std::string_view text, char* out) {
 #if defined(VX4820CAL_WIDE_VECTORS)
   if (UseWideVectors()) return DecryptIntoRoomWide(text, out);
 #endif
-  return DecryptIntoRoom<false>(text, out);
+  return DecryptIntoRoomNarrow(text, out);
 }
 
 }  // namespace

@@ -12,6 +12,17 @@
 
 namespace vx4820cal {
 
-bool UseWideVectors();
+#if defined(VX4820CAL_WIDE_VECTORS)
+namespace detail {
+// Chosen as the program starts; a step taken before that is a narrow one, which
+// gives the same answers.
+extern const bool wide_vectors_chosen;
+}  // namespace detail
+
+// A load of a flag, not a call: the readers ask once per line.
+inline bool UseWideVectors() { return detail::wide_vectors_chosen; }
+#else
+inline bool UseWideVectors() { return false; }
+#endif
 
 }  // namespace vx4820cal
